@@ -1,0 +1,7 @@
+#include "messages/SendMessageBase.h"
+
+namespace Tavexlib::Transactions::Messages {
+
+SendMessageBase::SendMessageBase() : numeroSessao(0) {}
+
+}  // namespace Tavexlib::Transactions::Messages
