@@ -1,0 +1,69 @@
+# shellcheck shell=bash
+# Shared by the scripts in this folder. They all work from the top of the checkout.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+# The Debian packages that we use, each with a command or a file that shows it to be there.
+declare -A evidence=(
+    [clang-format]=clang-format
+    [cmake]=cmake
+    [g++]=g++
+    [g++-mingw-w64-i686-posix]=i686-w64-mingw32-g++-posix
+    [libgtest-dev]=/usr/include/gtest/gtest.h
+    [ninja-build]=ninja
+    [qemu-user]=qemu-i386
+    [wine]=/usr/lib/wine/wineserver
+    [wine32:i386]=/usr/lib/wine/wine
+    [wine64]=/usr/lib/wine/wine64
+)
+
+on_debian_12() {
+    grep -qsx 'ID=debian' /etc/os-release && grep -qsx 'VERSION_ID="12"' /etc/os-release
+}
+
+as_root() {
+    if ((EUID == 0)); then "$@"; else sudo "$@"; fi
+}
+
+# need PACKAGE...: installs those that are missing.
+need() {
+    local package missing=()
+    for package; do
+        local sign=${evidence[$package]}
+        [[ $sign == /* && -e $sign ]] || command -v "$sign" >/dev/null || missing+=("$package")
+    done
+    ((${#missing[@]} > 0)) || return 0
+
+    if ! on_debian_12; then
+        echo "Please install your system's equivalents of these Debian 12 packages:" >&2
+        for package in "${missing[@]}"; do
+            echo "  $package (for ${evidence[$package]})" >&2
+        done
+        exit 1
+    fi
+    echo "Installing ${missing[*]}" >&2
+    [[ ${missing[*]} != *:i386* ]] || as_root dpkg --add-architecture i386
+    as_root apt-get update -qq || true # An unreachable source may be one that we do not need.
+    quietly as_root env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# quietly COMMAND...: shows the command's output only if it fails.
+quietly() {
+    local output
+    output=$("$@" 2>&1) || {
+        echo "$output" >&2
+        return 1
+    }
+}
+
+# build PRESET [TARGET]
+build() {
+    echo "Building ${2:-$1}" >&2
+    quietly cmake --preset "$1"
+    quietly cmake --build "build/$1" --target "${2:-all}"
+}
+
+dll_packages=(cmake ninja-build g++-mingw-w64-i686-posix)
+# shellcheck disable=SC2034 # Used by the scripts that include this one.
+wine_packages=("${dll_packages[@]}" g++ wine wine64 wine32:i386 qemu-user)
