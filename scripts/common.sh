@@ -10,6 +10,7 @@ declare -A evidence=(
     [g++]=g++
     [g++-mingw-w64-i686-posix]=i686-w64-mingw32-g++-posix
     [libgtest-dev]=/usr/include/gtest/gtest.h
+    [libpugixml-dev]=/usr/include/pugixml.hpp
     [ninja-build]=ninja
     [qemu-user]=qemu-i386
     [wine]=/usr/lib/wine/wineserver
@@ -55,6 +56,32 @@ quietly() {
         echo "$output" >&2
         return 1
     }
+}
+
+# Unpacks pugixml's source into build/pugixml, to be compiled into the DLL. Debian has it only as a
+# source package. Few machines list sources of those, so apt gets a private copy of its entries.
+need_pugixml_source() {
+    [[ ! -e build/pugixml/src/pugixml.cpp ]] || return 0
+    if ! on_debian_12; then
+        echo "Please unpack the source of pugixml 1.13 into build/pugixml." >&2
+        exit 1
+    fi
+    echo "Fetching the source of pugixml" >&2
+    local work=$PWD/build/apt list
+    rm -rf "$work" build/pugixml
+    mkdir -p "$work"/{entries,lists/partial,pugixml}
+    for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.{list,sources}; do
+        [[ ! -f $list ]] ||
+            sed -E 's/^\s*deb\s/deb-src /; s/^Types:.*/Types: deb-src/' "$list" \
+                >"$work/entries/${list##*/}"
+    done
+    local apt=(apt-get -o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$work/entries"
+        -o "Dir::State::Lists=$work/lists" -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=)
+    quietly "${apt[@]}" update || true # An unreachable source may be one that we do not need.
+    (cd "$work" && quietly "${apt[@]}" source --download-only pugixml)
+    tar -xf "$work"/pugixml_*.orig.tar.?z -C "$work/pugixml" --strip-components=1
+    mv "$work/pugixml" build/pugixml
+    rm -rf "$work"
 }
 
 # build PRESET [TARGET]

@@ -33,6 +33,23 @@ namespace MessagesUtil {
 
 inline constexpr char kSeparator = '|';
 
+inline bool holdsSeparator(std::string_view text) {
+    return text.find(kSeparator) != std::string_view::npos;
+}
+
+/// The line has no escape of its own, but XML that travels in a field can use a character
+/// reference.
+inline std::string escapePipesForXml(std::string_view xml) {
+    std::string escaped;
+    escaped.reserve(xml.size());
+    for (std::size_t pipe = 0; (pipe = xml.find(kSeparator)) != std::string_view::npos;) {
+        escaped.append(xml.substr(0, pipe)).append("&#x7c;");
+        xml.remove_prefix(pipe + 1);
+    }
+    escaped += xml;
+    return escaped;
+}
+
 /// The pieces of `text` that `terminator` ends, and what follows the last one unless it is empty.
 inline std::vector<std::string_view> split(std::string_view text, char terminator) {
     std::vector<std::string_view> pieces;

@@ -1,0 +1,9 @@
+#include "transactions/AssociarAssinatura.h"
+
+namespace Tavexlib::Transactions {
+
+bool AssociarAssinatura::validateTransaction() {
+    return replyAnswersRequest();
+}
+
+}  // namespace Tavexlib::Transactions

@@ -1,0 +1,9 @@
+#include "transactions/BloquearSAT.h"
+
+namespace Tavexlib::Transactions {
+
+bool BloquearSAT::validateTransaction() {
+    return replyAnswersRequest();
+}
+
+}  // namespace Tavexlib::Transactions

@@ -1,0 +1,9 @@
+#include "transactions/CancelarUltimaVenda.h"
+
+namespace Tavexlib::Transactions {
+
+bool CancelarUltimaVenda::validateTransaction() {
+    return replyAnswersRequest();
+}
+
+}  // namespace Tavexlib::Transactions

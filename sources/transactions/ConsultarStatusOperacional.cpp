@@ -1,0 +1,9 @@
+#include "transactions/ConsultarStatusOperacional.h"
+
+namespace Tavexlib::Transactions {
+
+bool ConsultarStatusOperacional::validateTransaction() {
+    return replyAnswersRequest();
+}
+
+}  // namespace Tavexlib::Transactions

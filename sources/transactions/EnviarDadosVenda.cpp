@@ -1,0 +1,9 @@
+#include "transactions/EnviarDadosVenda.h"
+
+namespace Tavexlib::Transactions {
+
+bool EnviarDadosVenda::validateTransaction() {
+    return replyAnswersRequest();
+}
+
+}  // namespace Tavexlib::Transactions

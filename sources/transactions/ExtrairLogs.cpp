@@ -1,0 +1,9 @@
+#include "transactions/ExtrairLogs.h"
+
+namespace Tavexlib::Transactions {
+
+bool ExtrairLogs::validateTransaction() {
+    return replyAnswersRequest();
+}
+
+}  // namespace Tavexlib::Transactions
