@@ -50,14 +50,15 @@ void starve(auto call, auto check) {
 using Memory = Library;
 
 TEST_F(Memory, AFinishedCallLeavesOnlyTheReturnedBuffer) {
+    const std::string sale(3'000, 'x');
     const long before = liveBlocks;
-    const std::unique_ptr<char[]> reply(ConsultarSAT(1));
+    const std::unique_ptr<char[]> reply(EnviarDadosVenda(1, "code", sale.c_str()));
     EXPECT_EQ(liveBlocks - before, 1);
     EXPECT_STREQ(reply.get(), "000001|1|2|ok");
 }
 
 TEST_F(Memory, ACommandWithoutMemoryGivesTheEmptyResult) {
-    starve([] { return ConsultarSAT(1); },
+    starve([] { return EnviarDadosVenda(1, "code", "<CFe>a document that needs the heap</CFe>"); },
            [](char* result, bool ranOut) {
                // The empty result of last resort is not on the heap.
                EXPECT_EQ(ranOut ? result : take(result), ranOut ? "" : "000001|1|2|ok");

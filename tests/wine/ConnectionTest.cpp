@@ -93,8 +93,9 @@ TEST_F(Dll, ExhaustedMemoryGivesTheEmptyResultAndDoesNoLastingHarm) {
 
 TEST_F(Dll, TheHostCanExitWhileAnotherThreadIsInsideACall) {
     loadWithDevice();
-    ASSERT_EQ(tell("thread " + call("ConsultarSAT", 1)), "ok");
-    ASSERT_EQ(device->readLine(), "4|000001\n");
+    ASSERT_EQ(tell("thread " + call("ExtrairLogs", 1, "code")), "ok");
+    ASSERT_EQ(device->readLine(), "11|000001|code\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // Into its read, which blocks.
 }
 
 }  // namespace
