@@ -6,6 +6,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # The Debian packages that we use, each with a command or a file that shows it to be there.
 declare -A evidence=(
     [clang-format]=clang-format
+    [clang-tidy]=clang-tidy
     [cmake]=cmake
     [g++]=g++
     [g++-mingw-w64-i686-posix]=i686-w64-mingw32-g++-posix
@@ -92,5 +93,17 @@ build() {
 }
 
 dll_packages=(cmake ninja-build g++-mingw-w64-i686-posix)
-# shellcheck disable=SC2034 # Used by the scripts that include this one.
 wine_packages=("${dll_packages[@]}" g++ wine wine64 wine32:i386 qemu-user)
+
+# Builds dist/, the Windows programs around it and the simulated device.
+build_for_wine() {
+    need "${wine_packages[@]}"
+    scripts/build
+    build dll
+    build simulator
+}
+
+# simulate PROGRAM.exe: runs it on the DLL in dist/, with the simulated device plugged in.
+simulate() {
+    scripts/with-wine build/simulator/tests/simulator "$1"
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <regex>
 #include <set>
@@ -42,6 +43,13 @@ TEST(DllFile, ItIsA32BitLibraryThatNeedsOnlyWindows) {
     EXPECT_EQ(inHeaders(R"(file format (\S+))"), Names{"pei-i386"});
     EXPECT_EQ(inHeaders(R"(DLL Name: (\S+))"),
               (Names{"ADVAPI32.dll", "KERNEL32.dll", "SETUPAPI.dll", "msvcrt.dll"}));
+}
+
+TEST(DllFile, ItIsSmallStrippedVersionedAndMarkedForAslrAndDep) {
+    EXPECT_LE(std::filesystem::file_size(TAVEXLIB_ROOT "/dist/libtavexlib.dll"), 1'500'000U);
+    EXPECT_EQ(inHeaders(R"(^\s+(symbols stripped|DYNAMIC_BASE|NX_COMPAT)\n)"),
+              (Names{"symbols stripped", "DYNAMIC_BASE", "NX_COMPAT"}));
+    EXPECT_EQ(inHeaders(R"(^010 +Entry: ID: (\w+))"), Names{"0x000010"}) << "the version resource";
 }
 
 }  // namespace

@@ -22,6 +22,21 @@ std::string replyTo(const std::string& line) {
     if (command == "4") {
         return number + "|08000|SAT em operacao||";
     }
+    static std::map<int, std::string> sales;
+    if (command == "2") {
+        // The document stands in for the receipt, so the reply is as large as the request.
+        return sales[std::stoi(number)] =
+                   number + "|06000|0000|Emitido com sucesso|||" + fields.at(3);
+    }
+    if (command == "7") {
+        const auto sale = sales.find(std::stoi(fields.at(3)));
+        return sale != sales.end() ? sale->second : number + "|11003|Sessao nao existe||";
+    }
+    if (command == "11") {
+        // The benchmark chooses the log's size through the activation code.
+        return number + "|15000|Transferencia completa|||" +
+               std::string(std::stoul(fields.at(2)), 'x');
+    }
     return number + "|99999|Comando nao simulado||";
 }
 
