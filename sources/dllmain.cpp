@@ -14,17 +14,3 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE /*module*/, DWORD reason, LPVOID reserv
     }
     return TRUE;
 }
-
-#ifdef __MINGW32__
-// The linker puts this in the place of MinGW's pthread_once, which the C++ runtime calls at every
-// load. That one takes a thread-local slot and two handles that unloading does not give back, and
-// aborts the host when the slots run out, after about a thousand loads.
-extern "C" int __wrap_pthread_once(INIT_ONCE* once, void (*initialise)()) {
-    BOOL pending = FALSE;
-    if (InitOnceBeginInitialize(once, 0, &pending, nullptr) && pending) {
-        initialise();
-        InitOnceComplete(once, 0, nullptr);
-    }
-    return 0;
-}
-#endif

@@ -69,9 +69,13 @@ TEST_F(Dll, LoadingAgainAndAgainUsesUpNoThreadLocalSlots) {
     loadWithDevice();
     const std::string slots = tell("slots");
     for (int round = 0; round < 3; ++round) {
+        // A garbled reply makes the parser throw, which is when the runtime needs a slot.
+        start(call("ConsultarSAT", 1));
+        ASSERT_EQ(device->readLine(), "4|000001\n");
+        device->write("garbled\n");
+        ASSERT_EQ(result(), "");
         ASSERT_EQ(tell("unload"), "ok");
         ASSERT_EQ(tell("load"), "ok");
-        expectRoundTrip();
     }
     EXPECT_EQ(tell("slots"), slots);
 }
