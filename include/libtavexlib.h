@@ -1,13 +1,17 @@
 /*
- * libtavexlib: drives a Tavex SAT fiscal device from 32-bit Windows software.
+ * libtavexlib: drives a Tavex SAT fiscal device from 32-bit software on Windows Vista or later.
  *
  * Loading the DLL finds the device and opens its serial port for exclusive use; unloading closes
- * the port. Loading succeeds without a device too. All functions are cdecl. What follows holds for
- * the fifteen commands, which are all of the functions but DispositivoConectado.
+ * the port. Loading succeeds without a device too. A port that is found but cannot be opened puts
+ * "CreateFile failed with error: " and Windows' error number on standard error, which is all that
+ * the library ever prints.
+ *
+ * All functions are cdecl. What follows holds for the fifteen commands, which are all of the
+ * functions but DispositivoConectado.
  *
  * ARGUMENTS
  *   numeroSessao      Your number for this call, which ties the reply to it. Give each call a new
- *                     one. Do not make it negative: the reply to such a call is refused.
+ *                     one. Do not make it negative: a reply that bears such a number is refused.
  *   codigoDeAtivacao  The device's activation code.
  *
  *   Texts are zero-terminated bytes that the library only reads, and does not transcode. A text may
@@ -33,7 +37,7 @@
  *   It also returns "", although the device may have run the command, when
  *   - writing to or reading from the port fails;
  *   - no whole reply line comes in time;
- *   - the answer goes on after 2 MiB, counting the device's echo of the request;
+ *   - a further read is needed after 2 MiB have come, counting the device's echo of the request;
  *   - the answer is garbled, or is anything but one line with or without that echo in front;
  *   - the reply has another numeroSessao, return code 0 or an empty mensagem;
  *   - memory runs out.
