@@ -60,7 +60,7 @@ void forEachDevice(HDEVINFO list, Visit visit) {
 
 using PropertyQuery = decltype(&SetupDiGetDevicePropertyW);
 
-/// Looked up at run time, so that the DLL still loads on a Windows that lacks the function.
+/// Null when it cannot be found, and then no device matches.
 PropertyQuery findPropertyQuery() {
     const HMODULE module = GetModuleHandleW(L"Setupapi.dll");
     if (module == nullptr) {

@@ -9,9 +9,6 @@
 #include <vector>
 
 namespace Tavexlib::Transactions::Messages {
-namespace {
-
-constexpr std::array kAddressElements{"lanIP", "lanMask", "lanGW", "lanDNS1", "lanDNS2"};
 
 struct xml_string_writer : pugi::xml_writer {
     void write(const void* data, std::size_t size) override {
@@ -20,6 +17,10 @@ struct xml_string_writer : pugi::xml_writer {
 
     std::string result;
 };
+
+namespace {
+
+constexpr std::array kAddressElements{"lanIP", "lanMask", "lanGW", "lanDNS1", "lanDNS2"};
 
 /// pugixml reports exhausted memory by its results. Going on would send a document that lacks a
 /// value.
