@@ -59,13 +59,12 @@ TEST_F(Channel, OpeningSetsUpTheLineAndKeepsTheOtherSettings) {
     expected.fAbortOnError = 0;
     expected.ByteSize = 8;
     expected.Parity = expected.StopBits = 0;
-    fake::deliver({{"noise"}});
 
     ASSERT_TRUE(channel.openChannel());
     EXPECT_EQ(machine.settings, expected);
     EXPECT_EQ(machine.timeouts, (COMMTIMEOUTS{1, 1, 1, 1, 1}));
     EXPECT_EQ(machine.queueBytes, std::pair(2'097'152U, 1'048'576U));
-    EXPECT_EQ(channel.bytesAvailable(), 0);
+    EXPECT_EQ(machine.lastPurge, PURGE_TXCLEAR | PURGE_RXCLEAR);
 
     EXPECT_FALSE(channel.openChannel());
     EXPECT_TRUE(channel.isChannelOpened());

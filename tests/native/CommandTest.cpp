@@ -107,6 +107,9 @@ protected:
         fake::answerWith({{"0|1|2|3|4|e|f|g|h|i|j|k|l\n"}});
         Request request;
         Reply record;
+        if constexpr (requires { record.CCCC; }) {
+            record.CCCC = 77;
+        }
         std::string response;
         EXPECT_TRUE((device.*command)(request, record, response));
         EXPECT_EQ(commonFields(record) + own(record), accepted);
@@ -141,8 +144,8 @@ TEST_F(Records, TheOtherCommandsFillAndResetTheirOwnFields) {
     expectRecord(
         &Tavex::extrairLogs, [](auto& r) { return r.arquivoLogs; }, "0,1,2,3,4,e", "0,0,,0,,");
     expectRecord(
-        &Tavex::associarAssinatura, [](auto& r) { return listed(r.CCCC); }, "0,1,2,3,4,0,",
-        "0,0,,0,,0,");
+        &Tavex::associarAssinatura, [](auto& r) { return listed(r.CCCC); }, "0,1,2,3,4,77,",
+        "0,0,,0,,77,");
 }
 
 TEST_F(Records, AnActivationFillsAndResetsTheCsr) {

@@ -167,6 +167,7 @@ BOOL SetCommTimeouts(HANDLE port, COMMTIMEOUTS* timeouts) {
 
 BOOL PurgeComm(HANDLE port, DWORD queues) {
     const Call call(__func__, port);
+    machine.lastPurge = queues;
     while (!call.fails && (queues & PURGE_RXCLEAR) != 0 && chunkArrivesBy(machine.nowMs)) {
         machine.input.pop_front();
     }

@@ -47,6 +47,7 @@ struct Machine {
     DCB settings{};
     COMMTIMEOUTS timeouts{};
     std::pair<DWORD, DWORD> queueBytes;
+    DWORD lastPurge = 0;
     DWORD nowMs = 0;
     bool portHeld = false;
     int openListsAndKeys = 0;
