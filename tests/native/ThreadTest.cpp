@@ -1,6 +1,7 @@
 #include <atomic>
 #include <future>
 #include <latch>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,11 +65,13 @@ TEST_F(Threads, OverlappingCallsEachGetTheirOwnReply) {
 }
 
 TEST_F(Threads, CallsSurviveRepluggingAndShutDown) {
-    callFromManyThreads([](int numeroSessao) {
+    std::mutex loaderLock;  // Windows never delivers two notifications at once.
+    callFromManyThreads([&](int numeroSessao) {
         if (numeroSessao % 40 == 0) {
             fake::unplug();
             fake::plugIn();
         } else if (numeroSessao % 10 == 0) {
+            const std::lock_guard lock(loaderLock);
             unload();
         }
         const std::string reply = take(ConsultarSAT(numeroSessao));
